@@ -1,10 +1,11 @@
 # Checks that PROGRAM is a Windows console program for MACHINE, i386 (PE32)
 # or x86-64 (PE32+), whose imports are all Windows' own DLLs, so it runs from
-# a bare copy of the .exe; and a 32-bit one, that it is large-address-aware,
-# so it has 4 GiB of address space on 64-bit Windows instead of 2.
+# a bare copy of the .exe; a 32-bit one, that it is large-address-aware, so it
+# has 4 GiB of address space on 64-bit Windows instead of 2; and that its
+# version resource names VERSION.
 #
 #   cmake -DPROGRAM=<exe> -DMACHINE=<i386|x86-64> -DOBJDUMP=<objdump>
-#         -P check_windows_executable.cmake
+#         -DVERSION=<version> -P check_windows_executable.cmake
 cmake_minimum_required(VERSION 3.25)
 
 execute_process(
@@ -27,6 +28,9 @@ endif()
 
 set(windows_dlls KERNEL32.dll msvcrt.dll USER32.dll ADVAPI32.dll)
 string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${headers}")
+if(NOT "DLL Name: KERNEL32.dll" IN_LIST imports)
+  message(FATAL_ERROR "no import of KERNEL32.dll read:\n${headers}")
+endif()
 foreach(import IN LISTS imports)
   string(REPLACE "DLL Name: " "" dll "${import}")
   if(NOT dll IN_LIST windows_dlls)
@@ -34,3 +38,16 @@ foreach(import IN LISTS imports)
   endif()
 endforeach()
 message(STATUS "imports: ${imports}")
+
+# The version resource's strings are UTF-16: each key, then its value.
+file(STRINGS ${PROGRAM} strings ENCODING UTF-16LE)
+foreach(key FileVersion ProductVersion)
+  list(FIND strings ${key} at)
+  math(EXPR at "${at} + 1")
+  list(GET strings ${at} value)
+  if(NOT value STREQUAL VERSION)
+    message(FATAL_ERROR "the version resource's ${key} is ${value}, "
+                        "not ${VERSION}")
+  endif()
+endforeach()
+message(STATUS "version resource: ${VERSION}")

@@ -10,7 +10,7 @@
 # CR LF, as the Windows C runtime does in text mode: EXPECTED, kept with LF
 # line ends, is then compared with each LF made CR LF, so a bare LF in the
 # output fails as any other wrong byte does. A run that hangs fails after 60
-# seconds.
+# seconds. A difference is shown as a unified diff.
 cmake_minimum_required(VERSION 3.25)
 
 execute_process(
@@ -29,12 +29,19 @@ endif()
 
 # Byte for byte, as hexadecimal text: CMake's strings hold no NUL byte.
 file(READ ${EXPECTED} expected HEX)
+set(shown ${EXPECTED})
 if(PROGRAM MATCHES "\\.exe$")
   string(REGEX REPLACE "(..)" "\\1;" bytes "${expected}")
   list(TRANSFORM bytes REPLACE "^0a$" "0d0a")
   list(JOIN bytes "" expected)
+  # For the diff alone: a copy with CR LF line ends (any NUL byte lost).
+  file(READ ${EXPECTED} text)
+  string(REPLACE "\n" "\r\n" text "${text}")
+  set(shown ${OUTPUT}.expected)
+  file(WRITE ${shown} "${text}")
 endif()
 file(READ ${OUTPUT} written HEX)
 if(NOT written STREQUAL expected)
+  execute_process(COMMAND diff -u --text ${shown} ${OUTPUT})
   message(FATAL_ERROR "output ${OUTPUT} differs from ${EXPECTED}")
 endif()

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Checks that both release packages are the same bytes however they are
+# built: reprotest builds them twice from a clone of SOURCE's last commit,
+# varying everything it can but the user (user_group needs a second user set
+# up), and diffoscope shows any difference; a clone made with
+# core.autocrlf=true, as on Windows, must pack them the same. Then checks the
+# .tar.gz's entries (0/0, usual modes) and the checksum files.
+#
+#   check_reproducible.sh SOURCE WORK
+set -euo pipefail
+source=$1 work=$2
+rm -rf "$work"
+mkdir -p "$work"
+SOURCE_DATE_EPOCH=$(git -C "$source" log -1 --format=%ct)
+export SOURCE_DATE_EPOCH
+build='cmake --workflow --preset release && cmake --workflow --preset release-win32'
+packages='build/release/packages/*.tar.gz* build/release-win32/packages/*.zip*'
+
+git clone -q "$source" "$work/clone"
+(cd "$work/clone" && reprotest --vary=+all,-user_group \
+  --store-dir "$work/reprotest" "$build >/dev/null" "$packages")
+
+git clone -q -c core.autocrlf=true "$source" "$work/crlf"
+cd "$work/crlf"
+bash -c "$build" >/dev/null
+compared=0
+for package in $packages; do
+  cmp "$package" "$work/reprotest/control/source-root/$package"
+  compared=$((compared + 1))
+done
+[ "$compared" -eq 4 ] || { echo "4 files expected: $packages" >&2; exit 1; }
+echo "a clone with core.autocrlf=true packs the same $compared files"
+
+listing=$(tar tvzf build/release/packages/*.tar.gz) && [ -n "$listing" ] ||
+  { echo "tar cannot list the .tar.gz" >&2; exit 1; }
+if grep -vE '^(drwxr-xr-x|-rw-r--r--|-rwxr-xr-x) 0/0 ' <<<"$listing"; then
+  echo "the entries above are not 0/0 with modes 755 or 644" >&2
+  exit 1
+fi
+echo "$(wc -l <<<"$listing") entries in the .tar.gz, each 0/0, mode 755 or 644"
+(cd build/release/packages && sha256sum -c ./*.sha256)
+(cd build/release-win32/packages && sha256sum -c ./*.sha256)
