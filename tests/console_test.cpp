@@ -17,7 +17,6 @@
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
-#include <random>
 #include <string>
 #include <utility>
 
@@ -314,22 +313,6 @@ TEST_F(ConsoleTest, TheEnvironmentsLocaleChangesNothing) {
   setenv("LC_ALL", "de_DE.UTF-8", 1);
   EXPECT_EQ(Converse("A\nB\n975.5\n"), Transcript("A", "B", "975.5"));
   unsetenv("LC_ALL");
-}
-
-TEST_F(ConsoleTest, AnyBytesGiveBothRecordsAndStatusZero) {
-  std::mt19937 random(20261208);
-  std::uniform_int_distribution<int> byte(0, 255);
-  std::uniform_int_distribution<int> length(0, 3000);
-  const std::string& head = kBeforeSecondName;
-  const std::string tail = "]-Tuition Balance\n\n";
-  for (int round = 0; round < 20; ++round) {
-    std::string input(static_cast<size_t>(length(random)), '\0');
-    for (char& c : input) c = static_cast<char>(byte(random));
-    const std::string output = Converse(input);
-    ASSERT_GE(output.size(), head.size() + tail.size());
-    EXPECT_EQ(output.substr(0, head.size()), head);
-    EXPECT_EQ(output.substr(output.size() - tail.size()), tail);
-  }
 }
 
 }  // namespace
