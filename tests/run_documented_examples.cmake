@@ -1,8 +1,8 @@
 # Holds the examples that the README and the manual page show to what the
 # program writes, byte for byte: in each, the run at the console, each answer
-# typed after its prompt (run with --help, which the documents say starts the
-# dialogue like any other run), and the run with its answers piped in by
-# printf;
+# typed after its prompt (run with arguments, --help among them, which the
+# documents say start the dialogue like any other run), and the run with its
+# answers piped in by printf;
 # and each row of the README's Usage table, whose answer is typed in place of
 # the same answer of the piped run, so that the second record must show what
 # the row says instead.
@@ -43,9 +43,14 @@ foreach(doc MANUAL README)
   if(NOT "${${doc}}" MATCHES "```\n${asked}([^`]*)```")
     message(FATAL_ERROR "${doc}: no example at the console found")
   endif()
-  check(${doc}.console "${CMAKE_MATCH_2}\n${CMAKE_MATCH_4}\n${CMAKE_MATCH_6}\n"
-        "${CMAKE_MATCH_1}${CMAKE_MATCH_3}${CMAKE_MATCH_5}${CMAKE_MATCH_7}"
-        --help)
+  check(
+    ${doc}.console
+    "${CMAKE_MATCH_2}\n${CMAKE_MATCH_4}\n${CMAKE_MATCH_6}\n"
+    "${CMAKE_MATCH_1}${CMAKE_MATCH_3}${CMAKE_MATCH_5}${CMAKE_MATCH_7}"
+    --version
+    -x
+    names.txt
+    --help)
   if(NOT "${${doc}}" MATCHES "${piped}")
     message(FATAL_ERROR "${doc}: no piped example found")
   endif()
