@@ -8,10 +8,8 @@ find_program(STUDENT_GXX_11 g++-11 NO_CACHE)
 if(NOT STUDENT_GXX_11)
   message(
     FATAL_ERROR
-      "g++-11 is not on PATH, and the gcc11 preset builds with it and no "
-      "other compiler: it tests the amount reader on libstdc++ 11, which only "
-      "g++ 11 brings. On Debian 12: apt-get install g++-11. Debian 13 has no "
-      "g++ 11, so there this preset cannot be built; do not ask apt for "
-      "g++-11 there, which installs other packages in its place.")
+      "g++-11 is not on PATH, and the gcc11 preset builds with "
+      "it alone. On Debian 12: apt-get install g++-11. Debian "
+      "13 has none: see docs/platforms.md.")
 endif()
 set(CMAKE_CXX_COMPILER ${STUDENT_GXX_11})

@@ -9,9 +9,9 @@
 # The repack needs GNU tar and find, and gzip for a .tar.gz, or zip, chmod and
 # touch for a .zip. Where there is no GNU tar (Visual Studio, macOS), CPack's
 # archive is kept as it is and a warning says that it is not normalised; a
-# release (CPACK_STUDENT_RELEASE) stops instead. Any other missing tool, a
-# malformed SOURCE_DATE_EPOCH, a release without one or a failed step stops
-# packing, with no package and no checksum left in the packages folder.
+# release (CPACK_STUDENT_RELEASE) stops instead. Any other missing tool or a
+# failed step stops packing, with no package and no checksum left in the
+# packages folder.
 cmake_minimum_required(VERSION 3.25)
 
 # Stops packing: CPack finds no archive to copy out, so nothing is left.
@@ -68,19 +68,11 @@ get_filename_component(name ${package} NAME)
 file(REMOVE ${CPACK_PACKAGE_DIRECTORY}/${name}
      ${CPACK_PACKAGE_DIRECTORY}/${name}.sha256)
 
-set(guide "docs/releasing.md, \"SOURCE_DATE_EPOCH\"")
+# SOURCE_DATE_EPOCH, where set, is well-formed: check_epoch.cmake saw to it
+# before packing began.
 set(mtime)
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
-  if(NOT "$ENV{SOURCE_DATE_EPOCH}" MATCHES "^[0-9]+$")
-    fail("SOURCE_DATE_EPOCH is \"$ENV{SOURCE_DATE_EPOCH}\": it must be a "
-         "non-negative decimal integer, the seconds since 1970-01-01 UTC. "
-         "See ${guide}.")
-  endif()
   set(mtime @$ENV{SOURCE_DATE_EPOCH})
-elseif(CPACK_STUDENT_RELEASE)
-  fail("SOURCE_DATE_EPOCH is not set: a release carries the time of its "
-       "last commit. Run\n  export SOURCE_DATE_EPOCH=$(git log -1 "
-       "--format=%ct)\nin the clone first. See ${guide}.")
 endif()
 
 find_program(tar tar NO_CACHE NO_DEFAULT_PATH PATHS ENV PATH)

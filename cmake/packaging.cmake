@@ -55,7 +55,9 @@ set(CPACK_INSTALL_CMAKE_PROJECTS
     "${PROJECT_BINARY_DIR};${PROJECT_NAME};Unspecified;/")
 set(CPACK_SOURCE_GENERATOR "")
 set(CPACK_STRIP_FILES ON)
-# Repacks each archive reproducibly; the checksum is that of the final bytes.
+# Refuses a malformed SOURCE_DATE_EPOCH before anything is packed, then
+# repacks each archive reproducibly; the checksum is that of the final bytes.
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/check_epoch.cmake)
 set(CPACK_POST_BUILD_SCRIPTS
     ${PROJECT_SOURCE_DIR}/cmake/normalise_package.cmake)
 set(CPACK_PACKAGE_CHECKSUM SHA256)
