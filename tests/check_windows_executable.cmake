@@ -5,7 +5,8 @@
 # version resource names VERSION.
 #
 #   cmake -DPROGRAM=<exe> -DMACHINE=<i386|x86-64> -DOBJDUMP=<objdump>
-#         -DVERSION=<version> -P check_windows_executable.cmake
+#         -DWINDRES=<windres> -DVERSION=<version>
+#         -P check_windows_executable.cmake
 cmake_minimum_required(VERSION 3.25)
 
 execute_process(
@@ -39,15 +40,21 @@ foreach(import IN LISTS imports)
 endforeach()
 message(STATUS "imports: ${imports}")
 
-# The version resource's strings are UTF-16: each key, then its value.
-file(STRINGS ${PROGRAM} strings ENCODING UTF-16LE)
-foreach(key FileVersion ProductVersion)
-  list(FIND strings ${key} at)
-  math(EXPR at "${at} + 1")
-  list(GET strings ${at} value)
-  if(NOT value STREQUAL VERSION)
-    message(FATAL_ERROR "the version resource's ${key} is ${value}, "
-                        "not ${VERSION}")
+# The version resource, as windres decompiles it: the version as numbers
+# and as text.
+execute_process(
+  COMMAND ${WINDRES} -J coff -O rc -i ${PROGRAM}
+  OUTPUT_VARIABLE resource
+  RESULT_VARIABLE status)
+string(REPLACE "." ", " numbers ${VERSION})
+foreach(
+  line
+  "FILEVERSION ${numbers}, 0" "PRODUCTVERSION ${numbers}, 0"
+  "VALUE \"FileVersion\", \"${VERSION}\""
+  "VALUE \"ProductVersion\", \"${VERSION}\"")
+  string(FIND "${resource}" "${line}\n" at)
+  if(NOT status EQUAL 0 OR at EQUAL -1)
+    message(FATAL_ERROR "the version resource lacks ${line}:\n${resource}")
   endif()
 endforeach()
 message(STATUS "version resource: ${VERSION}")
