@@ -1,5 +1,5 @@
 // Runs the fuzz target once on each file named on the command line, as the
-// builds without libFuzzer do over its corpus; says how many it ran.
+// builds without libFuzzer do over its corpus.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -13,11 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
 int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     std::ifstream file(argv[i], std::ios::binary);
-    if (!file) {
-      std::fprintf(stderr, "cannot read %s\n", argv[i]);
-      return 1;
-    }
     const std::string input{std::istreambuf_iterator<char>(file), {}};
+    if (!file) return std::fprintf(stderr, "cannot read %s\n", argv[i]), 1;
     LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(input.data()),
                            input.size());
   }

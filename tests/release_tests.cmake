@@ -3,20 +3,14 @@
 # a release; and the release packages are the same bytes however they are
 # built. They need what both release presets need.
 set(releases ${work}/release)
-set(needs
-    NEEDS
-    i686-w64-mingw32-g++-posix
-    g++-mingw-w64-i686
-    zip
-    zip
-    groff
-    groff-base)
+set(needs i686-w64-mingw32-g++-posix=g++-mingw-w64-i686 zip groff=groff-base)
 
 # Builds both release presets once, for the refusals to pack, and a copy of
 # the sources whose version has no changelog entry.
 student_add_test(
   release.build
-  LABELS release ${needs}
+  LABELS release
+  NEEDS ${needs}
   COMMAND
     sh -c [=[
 set -e; cd "$0"; rm -rf "$1"; mkdir -p "$1/sources"
@@ -45,68 +39,43 @@ endforeach()
 function(student_add_refusal name message)
   student_add_test(
     ${name}
-    LABELS release ${needs}
+    LABELS release
+    NEEDS ${needs}
     COMMAND ${CMAKE_COMMAND} "-DCOMMAND=${ARGN}" "-DMESSAGE=${message}"
             -DPACKAGES=${releases}/${name} -P ${here}/run_refusal.cmake)
   set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED release)
 endfunction()
 
 set(env ${CMAKE_COMMAND} -E env)
-foreach(preset release-win32 release)
+foreach(preset release release-win32)
   set(pack ${CMAKE_CPACK_COMMAND} --config
-           ${releases}/${preset}/CPackConfig.cmake -B ${releases})
+           ${releases}/${preset}/CPackConfig.cmake -B ${releases}/${preset})
   student_add_refusal(${preset}.no_epoch "SOURCE_DATE_EPOCH is not set" ${env}
-                      --unset=SOURCE_DATE_EPOCH ${pack}/${preset}.no_epoch)
+                      --unset=SOURCE_DATE_EPOCH ${pack}.no_epoch)
   foreach(value "" abc 1e9 -1)
     string(MAKE_C_IDENTIFIER "epoch_${value}" name)
-    set(name ${preset}.${name})
-    student_add_refusal(${name} "SOURCE_DATE_EPOCH is \"${value}\"" ${env}
-                        SOURCE_DATE_EPOCH=${value} ${pack}/${name})
+    student_add_refusal(${preset}.${name} "SOURCE_DATE_EPOCH is \"${value}\""
+                        ${env} SOURCE_DATE_EPOCH=${value} ${pack}.${name})
   endforeach()
-  if(preset STREQUAL release-win32)
-    student_add_refusal(
-      release-win32.no_zip "zip is needed" ${env} SOURCE_DATE_EPOCH=0
-      PATH=${work}/no_zip ${pack}/release-win32.no_zip)
-  endif()
 endforeach()
-student_add_refusal(
-  release.other_tar "GNU tar is needed" ${env} SOURCE_DATE_EPOCH=0
-  PATH=${work}/other_tar ${pack}/release.other_tar)
-student_add_refusal(
-  release-win32.no_groff
-  "groff is needed"
-  ${CMAKE_COMMAND}
-  --preset
-  release-win32
-  -S
-  ${source}
-  -B
-  ${releases}/no_groff
-  -DSTUDENT_GROFF=)
-foreach(epoch --unset=SOURCE_DATE_EPOCH SOURCE_DATE_EPOCH=0)
-  string(REGEX MATCH "^--unset" unset ${epoch})
-  student_add_refusal(
-    release.no_changelog_entry${unset}
-    "## [99.0.0]"
-    ${env}
-    ${epoch}
-    ${CMAKE_COMMAND}
-    --preset
-    release
-    -S
-    ${releases}/sources
-    -B
-    ${releases}/sources/build)
-endforeach()
+set(other_tar
+    ${env} SOURCE_DATE_EPOCH=0 PATH=${work}/other_tar ${CMAKE_CPACK_COMMAND}
+    --config ${releases}/release/CPackConfig.cmake)
+student_add_refusal(release.other_tar "GNU tar is needed" ${other_tar} -B
+                    ${releases}/release.other_tar)
+student_add_refusal(release-win32.no_zip "zip is needed" ${env}
+                    SOURCE_DATE_EPOCH=0 PATH=${work}/no_zip ${pack}.no_zip)
+set(no_groff -S${source} --preset=release-win32 -B${releases}/no_groff)
+student_add_refusal(release-win32.no_groff "groff is needed" ${CMAKE_COMMAND}
+                    ${no_groff} -DSTUDENT_GROFF=)
+set(copy --preset release -S ${releases}/sources -B ${releases}/sources/build)
+student_add_refusal(release.no_changelog_entry "## [99.0.0]" ${env}
+                    SOURCE_DATE_EPOCH=0 ${CMAKE_COMMAND} ${copy})
+student_add_refusal(release.no_changelog_entry_nor_epoch "## [99.0.0]" ${env}
+                    --unset=SOURCE_DATE_EPOCH ${CMAKE_COMMAND} ${copy})
 
 student_add_test(
   release.reproducible
   LABELS release
-         ${needs}
-         reprotest
-         reprotest
-         diffoscope
-         diffoscope-minimal
-         git
-         git
+  NEEDS ${needs} reprotest diffoscope=diffoscope-minimal git
   COMMAND bash ${here}/check_reproducible.sh ${source} ${work}/reproducible)
