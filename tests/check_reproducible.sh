@@ -16,9 +16,14 @@ export SOURCE_DATE_EPOCH
 build='cmake --workflow --preset release && cmake --workflow --preset release-win32'
 packages='build/release/packages/*.tar.gz* build/release-win32/packages/*.zip*'
 
+# The host name is varied in a namespace of its own: a user namespace, or,
+# where those are refused (in a chroot), through sudo as root.
+vary=+all,-user_group
+unshare -r true 2>/dev/null || vary+=,domain_host.use_sudo=1
+
 git clone -q "$source" "$work/clone"
-(cd "$work/clone" && reprotest --vary=+all,-user_group \
-  --store-dir "$work/reprotest" "$build >/dev/null" "$packages")
+(cd "$work/clone" && reprotest --vary="$vary" --store-dir "$work/reprotest" \
+  "$build >/dev/null" "$packages")
 
 git clone -q -c core.autocrlf=true "$source" "$work/crlf"
 cd "$work/crlf"
