@@ -63,6 +63,7 @@ documented() {
 # install, then uses the program, then those that remove it.
 follow() {
   local lines=$2 removal='(^|[ (])rm(dir)? '
+  [ -n "$lines" ] || { echo "$3: no shell lines to follow" >&2; exit 1; }
   (
     HOME=$(mktemp -d "$work/home.XXXXXX")
     export HOME PATH="$HOME/.local/bin:$PATH"
