@@ -2,9 +2,11 @@
 # Checks that both release packages are the same bytes however they are
 # built: reprotest builds them twice from a clone of SOURCE's last commit,
 # varying everything it can but the user (user_group needs a second user set
-# up), and diffoscope shows any difference; a clone made with
-# core.autocrlf=true, as on Windows, must pack them the same. Then checks the
-# .tar.gz's entries (0/0, usual modes) and the checksum files.
+# up), and diffoscope shows any difference. Then what reprotest does not
+# vary: a clone made with core.autocrlf=true, as on Windows, in a folder whose
+# name holds brackets, spaces and an apostrophe, packed at umask 077, must
+# pack them the same. Last, the .tar.gz's entries (0/0, usual modes) and the
+# checksum files.
 #
 #   check_reproducible.sh SOURCE WORK
 set -euo pipefail
@@ -25,16 +27,17 @@ git clone -q "$source" "$work/clone"
 (cd "$work/clone" && reprotest --vary="$vary" --store-dir "$work/reprotest" \
   "$build >/dev/null" "$packages")
 
-git clone -q -c core.autocrlf=true "$source" "$work/crlf"
-cd "$work/crlf"
-bash -c "$build" >/dev/null
+other="$work/o'dd [x] crlf"
+git clone -q -c core.autocrlf=true "$source" "$other"
+cd "$other"
+(umask 077 && bash -c "$build" >/dev/null)
 compared=0
 for package in $packages; do
   cmp "$package" "$work/reprotest/control/source-root/$package"
   compared=$((compared + 1))
 done
 [ "$compared" -eq 4 ] || { echo "4 files expected: $packages" >&2; exit 1; }
-echo "a clone with core.autocrlf=true packs the same $compared files"
+echo "a clone with core.autocrlf=true in \"$other\" at umask 077 packs the same $compared files"
 
 listing=$(tar tvzf build/release/packages/*.tar.gz) && [ -n "$listing" ] ||
   { echo "tar cannot list the .tar.gz" >&2; exit 1; }
